@@ -137,7 +137,7 @@ PlotSub::Mark PlotSub::MarkNow()
     return mark;
 }
 
-bool PlotSub::TakeBackTo(const Mark& mark)
+bool PlotSub::CanTakeBackTo(const Mark& mark) const
 {
     if (rewrites_ != mark.rewrites || segments_.size() != mark.segments.size())
         return false;
@@ -147,6 +147,13 @@ bool PlotSub::TakeBackTo(const Mark& mark)
         if (segment.Prims.size() < prims || segment.Texts.size() < texts || segment.Fonts.size() < fonts)
             return false;
     }
+    return true;
+}
+
+bool PlotSub::TakeBackTo(const Mark& mark)
+{
+    if (!CanTakeBackTo(mark))
+        return false;
     for (std::size_t i = 0; i < segments_.size(); ++i) {
         PlotSegment& segment = segments_[i];
         const auto& [prims, texts, fonts] = mark.counts[i];
@@ -278,6 +285,22 @@ void PlotSub::InterruptLines(const QRectF& box, int layer)
     prims.insert(prims.end(), fromTail(from), tail.cend());
     ++rewrites_;
     OwnCurrentIndex().Rewritten(broken, segment);
+}
+
+bool PlotSub::MoveLineEnd(std::size_t at, double x, double y)
+{
+    // The index takes the line in as it stood before it follows it.
+    CurrentIndex();
+    PlotSegment& segment = CurrentSegment();
+    if (at >= segment.Prims.size() || segment.Prims[at].Kind != kPrimLine)
+        return false;
+    PlotPrimitive& line = segment.Prims[at];
+    line.Coords[2] = x + shiftX_;
+    line.Coords[3] = y + shiftY_;
+    ExtendBox(line.Coords[2], line.Coords[3]);
+    ++rewrites_;
+    OwnCurrentIndex().Rewritten({{at, 1}}, segment);
+    return true;
 }
 
 void PlotSub::MoveSegment(int id, double dx, double dy)

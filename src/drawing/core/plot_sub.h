@@ -64,6 +64,7 @@ public:
     // The sheet as it stood at the mark, where nothing but new primitives, texts and fonts went in since; else
     // false, the sheet left as it is.
     bool TakeBackTo(const Mark& mark);
+    bool CanTakeBackTo(const Mark& mark) const;
 
     // --- attributes of new primitives ---
     int PenNmb() const { return penNmb_; }
@@ -90,6 +91,9 @@ public:
     // segment's shift), leaving its pieces on either side: a value no clear place holds reads with its own
     // layer's dimension and extension lines broken around it, while the ground and the members stay whole.
     void InterruptLines(const QRectF& box, int layer);
+    // Moves the end of line primitive `at` of the current segment to (x, y): a line drawn out to a part that is drawn
+    // again further out. False, the sheet left as it is, where that primitive is no line.
+    bool MoveLineEnd(std::size_t at, double x, double y);
     // Moves everything part `id`'s segment holds dx further along x and dy along y, as if its shift had been that
     // much larger while it was drawn.
     void MoveSegment(int id, double dx, double dy);

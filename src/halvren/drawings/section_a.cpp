@@ -104,7 +104,16 @@ LabelsDrawn DrawSectionAWith(const Sheet& sheet, int side, bool clearOfLines, co
     const double foundationLabelsEnd =
         DeckFoundationLabelsEnd(sheet, bodies.Start(), g, side, columnWidth, left.further,
                                 lv.empty() ? -std::numeric_limits<double>::infinity() : lv.front().yl);
-    bodies.Draw(sheet, {stepOut, foundationLabelsEnd}, stack, [&] {
+    // What the step-out moves besides the ground line left of the wall, drawn last; then the deck's labels, which keep
+    // clear of their values.
+    std::function<void()> deckLabels = [] {};
+    const auto chains = [&] {
+        DrawDepthDimensions(sheet, -E / 2, g.xd1, g.frame, stepOut);
+        DrawPlateDimensions(sheet, xE + E / 2, g.xd2, g.frame);
+        DrawFoundationThicknesses(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc, stepOut);
+        deckLabels();
+    };
+    bodies.Draw(sheet, {stepOut, foundationLabelsEnd}, stack, chains, [&] {
         sheet.AddPartSegment(4, R + stepOut, 0);
         sheet.ResetAttributes();
         DrawLiningWalls(sheet, g);
@@ -114,10 +123,9 @@ LabelsDrawn DrawSectionAWith(const Sheet& sheet, int side, bool clearOfLines, co
         plot.SetPenStyle(drawing::kStyleSolid);
 
         const double g1 = GroundRight(sheet, g);
-        const double g2 = GroundLeft(sheet) + stepOut;
         plot.SetPenNmb(2);
         sheet.Line(xE + g1, 0, xE, 0);
-        sheet.Line(0, 0, -g2, 0);
+        sheet.Line(0, 0, GroundLeftEnd(sheet, stepOut), 0);
         plot.SetPenNmb(1);
         drawing::DrawGroundSymbol(plot, g.deck ? g.xd1 - 18 : -30, 0);
         const bool rightBeyond = (g.deck && g.xd2 > xE + g1 + 15) || (d.TpSpc < 0 && !g.deck);
@@ -204,17 +212,11 @@ LabelsDrawn DrawSectionAWith(const Sheet& sheet, int side, bool clearOfLines, co
         plot.SetLayer(1);
         for (const QRectF& place : FoundationLevelPlaces(sheet, foundationLevels))
             stack.Keep(place);
-        std::function<void()> deckLabels = [] {};
         if (g.deck)
             deckLabels =
                 DrawDeckSection(sheet, 1, 0, xE, g.xd1, g.xd2, g.tD, E / 2, g.frame, stack, foundationLabelsEnd);
         plot.SetLayer(2);
         DrawTopWidthDimension(sheet, 0, xE, g.frame, sheet.ShaftWidth() * 1000);
-        DrawDepthDimensions(sheet, -E / 2, g.xd1, g.frame, stepOut);
-
-        DrawPlateDimensions(sheet, xE + E / 2, g.xd2, g.frame);
-        DrawFoundationThicknesses(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc, stepOut);
-        deckLabels();
     });
 
     // Level labels. Each stands, where asked, where no line of the section lies along it.

@@ -128,18 +128,29 @@ LabelsDrawn DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines, co
     const double foundationLabelsEnd =
         DeckFoundationLabelsEnd(sheet, bodies.Start(), g, side, columnWidth, left.further,
                                 levels > 0 ? yl(1) : -std::numeric_limits<double>::infinity());
-    bodies.Draw(sheet, {stepOut, foundationLabelsEnd}, stack, [&] {
+    // What the step-out moves besides the ground line left of the wall, drawn last; then the deck's labels, which keep
+    // clear of their values.
+    std::function<void()> deckLabels = [] {};
+    const auto chains = [&] {
+        DrawDepthDimensions(sheet, -E / 2, g.xd1, g.frame, stepOut);
+        DrawPlateDimensions(sheet, W2 + E / 2, g.xd2, g.frame);
+        DrawFoundationThicknesses(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc, stepOut);
+        deckLabels();
+    };
+    bodies.Draw(sheet, {stepOut, foundationLabelsEnd}, stack, chains, [&] {
         sheet.AddPartSegment(5, 0, 0);
         sheet.ResetAttributes();
         DrawLiningWalls(sheet, g);
 
         const double g1 = GroundRight(sheet, g);
-        const double g2 = GroundLeft(sheet) + stepOut;
         plot.SetPenNmb(2);
         plot.GpClipLine(W2 + g1, 0, 1);
         plot.GpClipLine(W2, 0, 2);
         plot.GpClipLine(0, 0, sheet.o.PlateDrawType == 1 ? 2 : 1);
-        plot.GpClipLine(-g2, 0, 2);
+        plot.GpClipLine(GroundLeftEnd(sheet, stepOut), 0, 2);
+        // A deck's labels, drawn with the chains, come of its body: one with a deck is drawn whole.
+        if (!g.deck)
+            bodies.ReachesOut(sheet);
         plot.SetPenNmb(1);
         drawing::DrawGroundSymbol(plot, g.deck && -15 > g.xd1 ? g.xd1 - 18 : -27, 0);
         const bool rightBeyond = (g.deck && g.xd2 > W2 + g1 / 2) || (d.TpSpc < 0 && !g.deck);
@@ -214,17 +225,11 @@ LabelsDrawn DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines, co
 
         for (const QRectF& place : FoundationLevelPlaces(sheet, foundationLevels))
             stack.Keep(place);
-        std::function<void()> deckLabels = [] {};
         if (g.deck)
             deckLabels =
                 DrawDeckSection(sheet, 2, 0, W2, g.xd1, g.xd2, g.tD, E / 2, g.frame, stack, foundationLabelsEnd);
         plot.SetLayer(2);
         DrawTopWidthDimension(sheet, 0, W2, g.frame, d.Tnki * 1000);
-        DrawDepthDimensions(sheet, -E / 2, g.xd1, g.frame, stepOut);
-
-        DrawPlateDimensions(sheet, W2 + E / 2, g.xd2, g.frame);
-        DrawFoundationThicknesses(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc, stepOut);
-        deckLabels();
     });
 
     // Level labels. Each stands, where asked, where no line of the section lies along it, and inside the shaft: a

@@ -71,9 +71,9 @@ double GroundRight(const Sheet& sheet, const SectionGeometry& g)
     return sheet.d.TpSpc < 0 && !g.deck ? 45 : 65;
 }
 
-double GroundLeft(const Sheet& sheet)
+double GroundLeftEnd(const Sheet& sheet, double stepOut)
 {
-    return sheet.d.TpSpc < 0 ? 76 : 50;
+    return -((sheet.d.TpSpc < 0 ? 76 : 50) + stepOut);
 }
 
 void DrawLevelMark(const Sheet& sheet, const SectionGeometry& g)
@@ -381,7 +381,7 @@ bool OwnPlaceOnLine(const drawing::PlotSub& plot, const drawing::LabelStack::Pla
 }
 
 void SectionBodies::Draw(const Sheet& sheet, const Kind& kind, drawing::LabelStack& stack,
-                         const std::function<void()>& draw)
+                         const std::function<void()>& chains, const std::function<void()>& body)
 {
     const auto kept = std::find_if(bodies_.begin(), bodies_.end(), [&](const Body& b) { return b.kind == kind; });
     if (kept != bodies_.end()) {
@@ -390,21 +390,65 @@ void SectionBodies::Draw(const Sheet& sheet, const Kind& kind, drawing::LabelSta
         drawn_ = true;
         return;
     }
-    if (drawn_)
-        sheet.plot = start_;
+    if (!DrawOverKept(sheet, kind, stack, chains)) {
+        if (drawn_)
+            sheet.plot = start_;
+        groundLeft_.reset();
+        body();
+        DrawChains(sheet, chains);
+    }
     drawn_ = true;
-    draw();
     if (keep_)
-        bodies_.push_back({kind, sheet.plot, stack});
+        bodies_.push_back({kind, sheet.plot, stack, before_});
     else
-        first_ = Marked{kind, sheet.plot.MarkNow(), stack};
+        first_ = Marked{kind, sheet.plot.MarkNow(), stack, before_};
+}
+
+bool SectionBodies::DrawOverKept(const Sheet& sheet, const Kind& kind, drawing::LabelStack& stack,
+                                 const std::function<void()>& chains)
+{
+    // Only a line drawn out further keeps the sheet's extent right.
+    const auto over = std::find_if(bodies_.begin(), bodies_.end(), [&](const Body& b) {
+        return b.before && b.kind.deckFoundationLabelsEnd == kind.deckFoundationLabelsEnd &&
+               b.kind.stepOut <= kind.stepOut;
+    });
+    if (over == bodies_.end())
+        return false;
+    drawing::PlotSub plot = over->plot;
+    if (!plot.TakeBackTo(over->before->plot) ||
+        !plot.MoveLineEnd(over->before->groundLeft, GroundLeftEnd(sheet, kind.stepOut), 0))
+        return false;
+    sheet.plot = std::move(plot);
+    stack = over->stack;
+    groundLeft_ = over->before->groundLeft;
+    DrawChains(sheet, chains);
+    return true;
+}
+
+void SectionBodies::DrawChains(const Sheet& sheet, const std::function<void()>& chains)
+{
+    before_.reset();
+    if (groundLeft_) {
+        // Indexed up to here, a body drawn over this one keeps the index.
+        sheet.plot.UpdateIndex();
+        before_ = BeforeChains{sheet.plot.MarkNow(), *groundLeft_};
+    }
+    chains();
+    // Chains that broke lines round their values leave no body up to them to draw over.
+    if (before_ && !sheet.plot.CanTakeBackTo(before_->plot))
+        before_.reset();
+}
+
+void SectionBodies::ReachesOut(const Sheet& sheet)
+{
+    groundLeft_ = sheet.plot.Segment(sheet.plot.GpCurrentSegment()).Prims.size() - 1;
 }
 
 void SectionBodies::Keep(const Sheet& sheet)
 {
     keep_ = true;
     if (first_ && sheet.plot.TakeBackTo(first_->plot))
-        bodies_.push_back({first_->kind, std::move(sheet.plot), std::move(first_->stack)});
+        bodies_.push_back({first_->kind, std::move(sheet.plot), std::move(first_->stack), std::move(first_->before)});
     first_.reset();
 }
 

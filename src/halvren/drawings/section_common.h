@@ -40,7 +40,8 @@ SectionGeometry SectionBasics(const Sheet& sheet, int section, double width, dou
 void DrawLiningWalls(const Sheet& sheet, const SectionGeometry& g);
 // The ground-line lengths beyond the walls.
 double GroundRight(const Sheet& sheet, const SectionGeometry& g);
-double GroundLeft(const Sheet& sheet);
+// Where the ground line left of the wall ends, the side chains stepped out by stepOut.
+double GroundLeftEnd(const Sheet& sheet, double stepOut);
 void DrawLevelMark(const Sheet& sheet, const SectionGeometry& g);
 // The stone layer with groups of groupCount symbols at both walls (and a middle group around xMiddle when asked),
 // then the concrete with its marks.
@@ -131,8 +132,10 @@ double DeckFoundationLabelsEnd(const Sheet& sheet, const drawing::PlotSub& start
 
 // The bodies of one section drawn before its levels' labels (walls, members, the deck with its labels, the chains):
 // each try of the labels with the side chains stepped out alike and the deck foundation's labels ending alike draws
-// the same body, so it is drawn once and kept. A try that stops before its body leaves the sheet as it finds it: the
-// next body drawn starts it afresh.
+// the same body, so it is drawn once and kept. Of a body, only the ground line left of the wall and the chains
+// drawn last lie where the step-out puts them: one stepped out further is a kept one up to its chains with that
+// line drawn out, and its own chains. A try that stops before its body leaves the sheet as it finds it: the next
+// body drawn starts it afresh.
 class SectionBodies {
 public:
     struct Kind {
@@ -143,28 +146,48 @@ public:
     // The section starts from this sheet.
     explicit SectionBodies(const drawing::PlotSub& start) : start_(start) {}
     const drawing::PlotSub& Start() const { return start_; }
-    // Leaves the sheet and the stack as draw() leaves them, drawn from the sheet the section starts from, unless a
-    // body of this kind was kept: then as that one left them.
-    void Draw(const Sheet& sheet, const Kind& kind, drawing::LabelStack& stack, const std::function<void()>& draw);
+    // Leaves the sheet and the stack as body() then chains() leave them, drawn from the sheet the section starts
+    // from, unless a body of this kind, or one up to its chains, was kept: then from that one. body() tells the
+    // ground line left of the wall (GroundLeftEnd) by ReachesOut; chains() draws what else the step-out moves. A
+    // body that moves whole with the step-out tells none, and is drawn whole.
+    void Draw(const Sheet& sheet, const Kind& kind, drawing::LabelStack& stack, const std::function<void()>& chains,
+              const std::function<void()>& body);
+    // The line just drawn is the ground line left of the wall.
+    void ReachesOut(const Sheet& sheet);
     // The bodies drawn from now on are kept, and the first try's taken back from the sheet (left empty, to be drawn
     // again from where the section started): most sections hold at their first try, whose body is only marked.
     void Keep(const Sheet& sheet);
 
 private:
+    // A body as it stood before its chains, and where its ground line left of the wall is.
+    struct BeforeChains {
+        drawing::PlotSub::Mark plot;
+        std::size_t groundLeft = 0;
+    };
     struct Body {
         Kind kind;
         drawing::PlotSub plot;
         drawing::LabelStack stack;
+        std::optional<BeforeChains> before;
     };
     struct Marked {
         Kind kind;
         drawing::PlotSub::Mark plot;
         drawing::LabelStack stack;
+        std::optional<BeforeChains> before;
     };
+    // Draws a body of this kind over a kept one's up to its chains; false, the sheet as it was, where none serves.
+    bool DrawOverKept(const Sheet& sheet, const Kind& kind, drawing::LabelStack& stack,
+                      const std::function<void()>& chains);
+    // Draws chains() after a body up to them, marked before them where the ground line is known.
+    void DrawChains(const Sheet& sheet, const std::function<void()>& chains);
     drawing::PlotSub start_;
     // Whether a body was drawn over the sheet: the next starts from start_ again.
     bool drawn_ = false;
     bool keep_ = false;
+    // Of the body being drawn.
+    std::optional<std::size_t> groundLeft_;
+    std::optional<BeforeChains> before_;
     std::optional<Marked> first_;
     std::vector<Body> bodies_;
 };

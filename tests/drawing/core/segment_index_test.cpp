@@ -271,5 +271,43 @@ TEST(SegmentIndexTest, ASheetTakenBackToAMarkIsTheSheetAsItStoodThere)
     EXPECT_EQ(DumpSheet(plot), broken);
 }
 
+// A part drawn again further out draws out the line reaching to it: the sheet reads as with the line drawn there
+// whole, its index meeting the line where it now reaches, and a mark before the move no longer holds.
+TEST(SegmentIndexTest, ALineDrawnOutIsTheLineDrawnThereWhole)
+{
+    using testing::DumpSheet;
+    struct Drawn {
+        PlotSub plot;
+        std::size_t line;
+    };
+    const auto drawn = [](double end) {
+        Drawn d{CrowdedPlot(), 0};
+        d.line = d.plot.Segment(2).Prims.size();
+        Line(d.plot, 10, 30, end, 30);
+        std::mt19937 random(5);
+        Scatter(d.plot, random, 60, 30);
+        return d;
+    };
+    Drawn out = drawn(-60);
+    std::mt19937 random(7);
+    ExpectEveryOneMet(out.plot, random);
+    const PlotSub::Mark mark = out.plot.MarkNow();
+    ASSERT_TRUE(out.plot.MoveLineEnd(out.line, -110, 30));
+    const Drawn whole = drawn(-110);
+    EXPECT_EQ(DumpSheet(out.plot), DumpSheet(whole.plot));
+    EXPECT_EQ(out.plot.Segment(2).MinX, whole.plot.Segment(2).MinX);
+    ExpectEveryOneMet(out.plot, random);
+    EXPECT_FALSE(out.plot.TakeBackTo(mark));
+
+    // A text is no line to draw out.
+    const std::vector<PlotPrimitive>& prims = out.plot.Segment(2).Prims;
+    const auto text =
+        std::find_if(prims.begin(), prims.end(), [](const PlotPrimitive& p) { return p.Kind == kPrimText; });
+    ASSERT_NE(text, prims.end());
+    const QByteArray before = DumpSheet(out.plot);
+    EXPECT_FALSE(out.plot.MoveLineEnd(static_cast<std::size_t>(text - prims.begin()), -110, 30));
+    EXPECT_EQ(DumpSheet(out.plot), before);
+}
+
 }  // namespace
 }  // namespace drawing
