@@ -3,6 +3,7 @@
 #include "drawing/core/part_moves.h"
 #include "platform/vb/vb_error.h"
 
+#include <cmath>
 #include <utility>
 
 namespace halvren {
@@ -12,9 +13,9 @@ namespace {
 // The names of the parts from part 2, as the drawing window's boxes show them.
 constexpr const char* kPartNames[] = {"タイトル", "平面図", "断面①", "断面②", "ｾｸｼｮﾝ図", "覆工平面", "部材表"};
 
-// How far apart the columns of two sections drawn side by side stand: 3 where the sheet has the room, else just clear
-// of each other, which still reads where columns over each other do not.
-constexpr double kSectionsApart[] = {3, 0};
+// The columns of two sections drawn side by side stand this far apart where the sheet has the room, else just clear of
+// each other, which still reads where columns over each other do not.
+constexpr double kSectionsApart = 3;
 
 // Where the columns of section A and section B facing each other would print over each other, section B steps
 // away from A, where it then stays inside the frame and clear of every other part.
@@ -24,9 +25,11 @@ void HoldSectionsApart(const Sheet& sheet)
         return;
     drawing::PlotSub& plot = sheet.plot;
     const drawing::PlotSegment& moving = *std::as_const(plot).FindSegment(5);
-    for (const double apart : kSectionsApart) {
-        const double step = drawing::StepApart(*std::as_const(plot).FindSegment(4), moving, apart);
-        if (step == 0)
+    const double apart = drawing::StepApart(*std::as_const(plot).FindSegment(4), moving, kSectionsApart);
+    // A gap less, B's texts and upright lines still stand clear of A's, at most touching them.
+    const double clear = apart - std::copysign(kSectionsApart, apart);
+    for (const double step : {apart, clear}) {
+        if (step == 0 || (step > 0) != (apart > 0))
             return;
         const QRectF moved = drawing::SheetBox(moving).translated(step, 0);
         if (moved.left() >= 0 && moved.right() <= sheet.v.PlotAreaW &&
