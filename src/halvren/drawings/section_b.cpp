@@ -132,9 +132,7 @@ LabelsDrawn DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines, co
     // clear of their values.
     std::function<void()> deckLabels = [] {};
     const auto chains = [&] {
-        DrawDepthDimensions(sheet, -E / 2, g.xd1, g.frame, stepOut);
-        DrawPlateDimensions(sheet, W2 + E / 2, g.xd2, g.frame);
-        DrawFoundationThicknesses(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc, stepOut);
+        DrawSideChains(sheet, g, stepOut);
         deckLabels();
     };
     bodies.Draw(sheet, {stepOut, foundationLabelsEnd}, stack, chains, [&] {

@@ -76,6 +76,13 @@ double GroundLeftEnd(const Sheet& sheet, double stepOut)
     return -((sheet.d.TpSpc < 0 ? 76 : 50) + stepOut);
 }
 
+void DrawSideChains(const Sheet& sheet, const SectionGeometry& g, double stepOut)
+{
+    DrawDepthDimensions(sheet, -g.E / 2, g.xd1, g.frame, stepOut);
+    DrawPlateDimensions(sheet, g.width + g.E / 2, g.xd2, g.frame);
+    DrawFoundationThicknesses(sheet, 0, g.E / 2, g.frame, g.F, g.D, g.yc, stepOut);
+}
+
 void DrawLevelMark(const Sheet& sheet, const SectionGeometry& g)
 {
     const ShaftInputData& d = sheet.d;

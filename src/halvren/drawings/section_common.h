@@ -42,6 +42,9 @@ void DrawLiningWalls(const Sheet& sheet, const SectionGeometry& g);
 double GroundRight(const Sheet& sheet, const SectionGeometry& g);
 // Where the ground line left of the wall ends, the side chains stepped out by stepOut.
 double GroundLeftEnd(const Sheet& sheet, double stepOut);
+// The chains beside the section that its step-out moves: the depths left of the wall, the plates right of it and the
+// foundation's thicknesses.
+void DrawSideChains(const Sheet& sheet, const SectionGeometry& g, double stepOut);
 void DrawLevelMark(const Sheet& sheet, const SectionGeometry& g);
 // The stone layer with groups of groupCount symbols at both walls (and a middle group around xMiddle when asked),
 // then the concrete with its marks.
